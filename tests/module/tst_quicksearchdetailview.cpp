@@ -1,3 +1,4 @@
+#include "LocalHttpServer.h"
 #include "TestSupport.h"
 
 #include "app/Localized.h"
@@ -16,12 +17,15 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QListView>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -47,7 +51,12 @@ private Q_SLOTS:
     void longTextShowsItsStartWithANote();
     void staleLoadIsDropped();
     void longTextShowsItsStoredStartFirst();
+    void linkLoadsOnlyWhenAsked();
+    void refusedLinksSayWhy_data();
+    void refusedLinksSayWhy();
+    void unreachablePageSaysWhy();
     void filesOpenAndShowInFolder();
+    void programsAreShownNotRun();
     void saveEncodesTheChosenFormat_data();
     void saveEncodesTheChosenFormat();
     void dateText();
@@ -74,6 +83,10 @@ void TestQuickSearchDetailView::initTestCase()
     home_ = std::make_unique<TestHome>();
     Localized::install();
     qputenv("BRIMBLE_NO_DIALOGS", "1");
+    // The engine's own switch: its sandbox cannot start as root, which these tests may run as.
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The pages below are served on 127.0.0.1, which a preview never loads otherwise.
+    qputenv("BRIMBLE_TEST_PREVIEW_LOOPBACK", "1");
 }
 
 void TestQuickSearchDetailView::showAndWait(QuickSearchPasteInfDetailView& view, const PasteboardItems& items,
@@ -247,6 +260,116 @@ void TestQuickSearchDetailView::longTextShowsItsStoredStartFirst()
     QCOMPARE(startRequests, 1);
 }
 
+void TestQuickSearchDetailView::linkLoadsOnlyWhenAsked()
+{
+    if (!QuickSearchDetailWebView::isAvailable())
+        QSKIP("built without the web engine");
+    LocalHttpServer server;
+    QVERIFY(server.listen());
+    server.respond(200, "<html><body>one-time link</body></html>");
+    Preferences::shared().setAutoPreviewLink(true);
+    QuickSearchPasteInfDetailView view(nullptr, loader_);
+    view.resize(400, 300);
+    view.show();
+    const QByteArray url = server.url(QStringLiteral("/reset?token=1")).toEncoded();
+    showAndWait(view, itemsOf(PasteboardType::string, url));
+    QuickSearchDetailWebView* web = view.webView();
+    QCOMPARE(web->state(), QuickSearchDetailWebView::State::offered);
+    QTest::qWait(3 * QuickSearchDetailWebView::kRestMs);
+    QVERIFY(server.requests().isEmpty());
+    QVERIFY(!web->isEngineStarted());
+    QVERIFY(web->loadButton()->isVisible());
+
+    QTest::mouseClick(web->loadButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!server.requests().isEmpty(), 60000);
+    QCOMPARE(server.requests().first().path, QByteArray("/reset?token=1"));
+    QTRY_COMPARE_WITH_TIMEOUT(web->state(), QuickSearchDetailWebView::State::shown, 30000);
+
+    // Loading without asking is the user's choice; then the rested selection loads.
+    Preferences::shared().setAutoLoadLinkPreview(true);
+    const qsizetype before = server.requests().size();
+    showAndWait(view, itemsOf(PasteboardType::string, server.url(QStringLiteral("/auto")).toEncoded()), 2);
+    const auto askedFor = [&server, before](const QByteArray& path) {
+        for (qsizetype i = before; i < server.requests().size(); ++i)
+            if (server.requests().at(i).path == path)
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(askedFor("/auto"), 30000);
+    Preferences::shared().setAutoLoadLinkPreview(false);
+}
+
+void TestQuickSearchDetailView::refusedLinksSayWhy_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("asRoot");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("private address")
+        << "http://192.168.1.1/" << false
+        << "Not previewed: the link leads to this computer or the local network.";
+    QTest::newRow("local name") << "http://printer.local/" << false
+                                << "Not previewed: the link leads to this computer or the local network.";
+    QTest::newRow("credentials") << "http://user:pass@127.0.0.1:%1/" << false
+                                 << "Not previewed: the link carries a user name or password.";
+    QTest::newRow("root without the sandbox switch")
+        << "http://127.0.0.1:%1/" << true << "Not previewed: the web view does not run as root.";
+}
+
+void TestQuickSearchDetailView::refusedLinksSayWhy()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, asRoot);
+    QFETCH(QString, reason);
+    if (!QuickSearchDetailWebView::isAvailable())
+        QSKIP("built without the web engine");
+    if (asRoot && geteuid() != 0)
+        QSKIP("only root meets the sandbox's refusal");
+    LocalHttpServer server;
+    QVERIFY(server.listen());
+    if (asRoot)
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    const auto restore = qScopeGuard([] { qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1"); });
+    Preferences::shared().setAutoPreviewLink(true);
+    Preferences::shared().setAutoLoadLinkPreview(true);
+    const auto manual = qScopeGuard([] { Preferences::shared().setAutoLoadLinkPreview(false); });
+    QuickSearchPasteInfDetailView view(nullptr, loader_);
+    view.resize(400, 300);
+    view.show();
+    QuickSearchDetailWebView* web = view.webView();
+    QSignalSpy requested(web, &QuickSearchDetailWebView::loadRequested);
+    showAndWait(view, itemsOf(PasteboardType::string, url.arg(server.url().port()).toUtf8()), 3);
+    QCOMPARE(web->state(), QuickSearchDetailWebView::State::refused);
+    QCOMPARE(web->reasonText(), reason);
+    QVERIFY(!web->loadButton()->isVisible());
+    // Neither the rested selection nor Space asks for it.
+    QVERIFY(!view.loadLinkPreview());
+    QTest::qWait(3 * QuickSearchDetailWebView::kRestMs);
+    QVERIFY(requested.isEmpty());
+    QVERIFY(server.requests().isEmpty());
+}
+
+void TestQuickSearchDetailView::unreachablePageSaysWhy()
+{
+    if (!QuickSearchDetailWebView::isAvailable())
+        QSKIP("built without the web engine");
+    LocalHttpServer closed;
+    QVERIFY(closed.listen());
+    const QByteArray url = closed.url().toEncoded();
+    closed.close();
+    Preferences::shared().setAutoPreviewLink(true);
+    QuickSearchPasteInfDetailView view(nullptr, loader_);
+    view.resize(400, 300);
+    view.show();
+    showAndWait(view, itemsOf(PasteboardType::string, url), 4);
+    QVERIFY(view.loadLinkPreview());
+    QuickSearchDetailWebView* web = view.webView();
+    QTRY_COMPARE_WITH_TIMEOUT(web->state(), QuickSearchDetailWebView::State::failed, 60000);
+    // The link's text and one line, not the engine's error page.
+    QVERIFY2(web->reasonText().startsWith(QStringLiteral("The page could not be loaded")),
+             qPrintable(web->reasonText()));
+    QVERIFY(web->loadButton()->isHidden());
+}
+
 void TestQuickSearchDetailView::filesOpenAndShowInFolder()
 {
     QTemporaryDir dir;
@@ -268,6 +391,53 @@ void TestQuickSearchDetailView::filesOpenAndShowInFolder()
     files->showFileInFolder(0);
     QCOMPARE(workspace.openedUrls(), QList<QUrl>{QUrl::fromLocalFile(present)});
     QCOMPARE(workspace.revealedFiles(), QStringList{QFileInfo(present).canonicalFilePath()});
+}
+
+void TestQuickSearchDetailView::programsAreShownNotRun()
+{
+    QTemporaryDir dir;
+    const auto make = [&dir](const QString& name, const QByteArray& content, bool executable) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly))
+            return QString();
+        file.write(content);
+        file.close();
+        if (executable)
+            file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+        return QFileInfo(file).canonicalFilePath();
+    };
+    const QStringList programs = {
+        make(QStringLiteral("run"), "#!/bin/sh\necho hi\n", true),
+        make(QStringLiteral("app.desktop"), "[Desktop Entry]\nType=Application\nExec=true\n", false),
+        make(QStringLiteral("setup.sh"), "echo hi\n", false),
+    };
+    const QString notes = make(QStringLiteral("notes.txt"), "just text\n", false);
+    QByteArray list;
+    for (const QString& path : programs + QStringList{notes})
+        list += QUrl::fromLocalFile(path).toEncoded() + "\r\n";
+    FakeWorkspace workspace;
+    QuickSearchPasteInfDetailView view(nullptr, loader_);
+    view.setWorkspace(&workspace);
+    view.resize(400, 300);
+    view.show();
+    showAndWait(view, itemsOf(PasteboardType::fileURL, list));
+    QListView* rows = view.filesView()->listView();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const auto centre = [rows](int row) { return rows->visualRect(rows->model()->index(row, 0)).center(); };
+
+    // A click only points at a row.
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, centre(3));
+    QVERIFY(workspace.openedUrls().isEmpty());
+    QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, centre(3));
+    QCOMPARE(workspace.openedUrls(), QList<QUrl>{QUrl::fromLocalFile(notes)});
+
+    // Programs, scripts and desktop entries are shown in their folder, never opened.
+    for (int row = 0; row < programs.size(); ++row) {
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, centre(row));
+        QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, centre(row));
+    }
+    QCOMPARE(workspace.openedUrls().size(), 1);
+    QCOMPARE(workspace.revealedFiles(), programs);
 }
 
 void TestQuickSearchDetailView::saveEncodesTheChosenFormat_data()
