@@ -16,8 +16,9 @@
 namespace {
 
 const QDateTime kNow = QDateTime(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC);
-const QString kKey = QStringLiteral("-----BEGIN OPENSSH PRIVATE KEY-----\n%1\n-----END OPENSSH PRIVATE KEY-----")
-                         .arg(QString(70, u'Q'));
+const QString kKey =
+    QStringLiteral("-----BEGIN OPENSSH PRIVATE KEY-----\n%1\n-----END OPENSSH PRIVATE KEY-----")
+        .arg(QString(70, u'Q'));
 
 PasteInfModel secret(const QDateTime& date, const QString& category = kDefaultCategoryUUID)
 {
@@ -82,7 +83,9 @@ void TstSecretStore::kindAndLengthReachTheRowsButNotTheIndex()
     QCOMPARE(store().fetchPasteInf(*model.uuid)->secretKind, SecretKind::PrivateKey);
     // Kept for pasting, absent from what search walks.
     QCOMPARE(store().fetchPlainText(*model.uuid), kKey);
-    QCOMPARE(scalar(home.databasePath(), "SELECT count(*) FROM paste_inf_search WHERE folded_text IS NOT NULL"), 0);
+    QCOMPARE(
+        scalar(home.databasePath(), "SELECT count(*) FROM paste_inf_search WHERE folded_text IS NOT NULL"),
+        0);
 }
 
 void TstSecretStore::secretsExpireInEveryClipboardOnTheirOwnClock()
@@ -155,7 +158,8 @@ void TstSecretStore::historyFromBeforeSecretsOpens()
     QCOMPARE(items.first().secretKind, std::nullopt);
     store().insertPasteInf(secret(kNow));
     store().waitForQueued();
-    QCOMPARE(scalar(home.databasePath(), "SELECT count(*) FROM paste_inf WHERE secret_kind = 'private_key'"), 1);
+    QCOMPARE(scalar(home.databasePath(), "SELECT count(*) FROM paste_inf WHERE secret_kind = 'private_key'"),
+             1);
 }
 
 QTEST_GUILESS_MAIN(TstSecretStore)
