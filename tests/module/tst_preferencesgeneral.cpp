@@ -3,9 +3,11 @@
 
 #include "app/Preferences.h"
 #include "common/SerialQueue.h"
+#include "model/CoreDataManager.h"
 #include "module/preferences/PreferencesGeneralViewController.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QSlider>
 #include <QTest>
@@ -16,6 +18,7 @@ class TestPreferencesGeneral : public QObject
 private Q_SLOTS:
     void initTestCase() { qputenv("BRIMBLE_NO_DIALOGS", "1"); }
     void failedWritesPutTheControlsBack();
+    void secretLifetimeIsStoredAndApplied();
 };
 
 void TestPreferencesGeneral::failedWritesPutTheControlsBack()
@@ -50,6 +53,37 @@ void TestPreferencesGeneral::failedWritesPutTheControlsBack()
     QCoreApplication::processEvents();
     QVERIFY(!tab.enableAutoPasteToCurrentApp()->isChecked());
     QCOMPARE(Preferences::shared().autoPasteToCurrentApp(), false);
+}
+
+void TestPreferencesGeneral::secretLifetimeIsStoredAndApplied()
+{
+    TestHome home;
+    SerialQueue writes(QStringLiteral("preferences-test"));
+    PreferencesGeneralViewController tab({}, writes);
+    QComboBox* lifetime = tab.secretLifetime();
+    QCOMPARE(lifetime->currentData().toLongLong(), Preferences::defaultSecretLifetime);
+
+    PasteInfModel secret = textCapture(QStringLiteral("glpat-abcdefghij0123456789"),
+                                       QDateTime::currentDateTimeUtc().addSecs(-120));
+    secret.secretKind = SecretKind::AccessToken;
+    store().insertPasteInf(secret);
+    // A shorter lifetime removes what is now too old.
+    lifetime->setCurrentIndex(lifetime->findData(60));
+    Q_EMIT lifetime->activated(lifetime->currentIndex());
+    writes.drain();
+    store().waitForQueued();
+    QCOMPARE(Preferences::shared().secretLifetime(), 60);
+    QVERIFY(!store().fetchPasteInf(*secret.uuid));
+
+    // A choice the file did not take goes back.
+    const QString blocker = home.path() + "/blocker";
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    Preferences::shared().setFilePath(blocker + "/preferences.json");
+    lifetime->setCurrentIndex(lifetime->findData(Preferences::secretNeverRecorded));
+    Q_EMIT lifetime->activated(lifetime->currentIndex());
+    QTRY_COMPARE(lifetime->currentData().toLongLong(), 60);
 }
 
 QTEST_MAIN(TestPreferencesGeneral)

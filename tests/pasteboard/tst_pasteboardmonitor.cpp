@@ -74,6 +74,8 @@ private Q_SLOTS:
     void sourceIsTheClipboardOwnerFirst();
     void ownAndSecretCopiesAreNotRecorded_data();
     void ownAndSecretCopiesAreNotRecorded();
+    void secretCopiesFollowThePreference_data();
+    void secretCopiesFollowThePreference();
     void unreadableCopyIsRetriedUntilRead();
 
     void writeBackOffers_data();
@@ -396,6 +398,40 @@ void TestPasteBoardMonitor::ownAndSecretCopiesAreNotRecorded()
     if (!recorded)
         for (const QStringList& read : clipboard_->reads())
             QVERIFY(!read.contains("UTF8_STRING"));
+}
+
+void TestPasteBoardMonitor::secretCopiesFollowThePreference_data()
+{
+    QTest::addColumn<qint64>("lifetime");
+    QTest::addColumn<bool>("withImage");
+    QTest::addColumn<bool>("recorded");
+    QTest::addColumn<bool>("secret");
+    QTest::newRow("removed after a while") << Preferences::defaultSecretLifetime << false << true << true;
+    QTest::newRow("kept") << Preferences::secretKept << false << true << true;
+    QTest::newRow("never recorded") << Preferences::secretNeverRecorded << false << false << true;
+    // An image with a caption that looks like a token is an image.
+    QTest::newRow("beside an image") << Preferences::secretNeverRecorded << true << true << false;
+}
+
+void TestPasteBoardMonitor::secretCopiesFollowThePreference()
+{
+    QFETCH(qint64, lifetime);
+    QFETCH(bool, withImage);
+    QFETCH(bool, recorded);
+    QFETCH(bool, secret);
+    Preferences::shared().setSecretLifetime(lifetime);
+    Log::Capture log;
+    PasteboardItem item = textItem("ghp_0123456789abcdefghijABCDEFGHIJ012345");
+    if (withImage)
+        item.setData(PasteboardType::png, pngOf(QSize(4, 4)));
+    clipboard_->setContents({item});
+    tick();
+    const QList<PasteInfModel> items = stored();
+    QCOMPARE(items.size(), recorded ? 1 : 0);
+    QCOMPARE(log.count("secret copy (access_token), not recorded"), recorded ? 0 : 1);
+    if (recorded)
+        QCOMPARE(items.first().secretKind,
+                 secret ? std::optional(SecretKind::AccessToken) : std::optional<SecretKind>());
 }
 
 void TestPasteBoardMonitor::unreadableCopyIsRetriedUntilRead()
