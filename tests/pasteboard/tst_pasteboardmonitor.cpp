@@ -47,7 +47,7 @@ PasteCategoryInfModel defaultClipboard()
 
 QList<PasteInfModel> stored()
 {
-    return CoreDataManager::shared().fetchPasteInfs(defaultClipboard());
+    return store().fetchPasteInfs(defaultClipboard());
 }
 } // namespace
 
@@ -100,17 +100,17 @@ void TestPasteBoardMonitor::init()
     home_ = std::make_unique<TestHome>();
     // One second per capture, so the history order is the copy order.
     auto next = std::make_shared<QDateTime>(QDateTime::currentDateTimeUtc());
-    CoreDataManager::shared().setClock([next] {
+    store().setClock([next] {
         *next = next->addSecs(1);
         return *next;
     });
     clipboard_ = std::make_unique<FakeClipboard>();
     workspace_ = std::make_unique<FakeWorkspace>();
     keys_ = std::make_unique<FakeKeySynthesizer>();
-    keyboard_ = std::make_unique<KeyBoardEventSimu>(keys_.get(), clipboard_.get());
+    keyboard_ = std::make_unique<KeyBoardEventSimu>(keys_.get(), clipboard_.get(), home_->preferences());
     current_ = nullptr;
-    board_ = std::make_unique<PasteBoard>(clipboard_.get(), workspace_.get(), keyboard_.get(),
-                                          [this] { return current_; });
+    board_ = std::make_unique<PasteBoard>(home_->store(), home_->preferences(), clipboard_.get(),
+                                          workspace_.get(), keyboard_.get(), [this] { return current_; });
     board_->waitForIdle();
 }
 
@@ -125,14 +125,14 @@ void TestPasteBoardMonitor::tick()
 {
     board_->checkForChangesInPasteboard();
     board_->waitForIdle();
-    CoreDataManager::shared().waitForQueued();
+    store().waitForQueued();
 }
 
 void TestPasteBoardMonitor::contentPresentAtLaunchIsNotRecorded()
 {
     clipboard_->setContents({textItem("before launch")});
-    board_ = std::make_unique<PasteBoard>(clipboard_.get(), workspace_.get(), keyboard_.get(),
-                                          [this] { return current_; });
+    board_ = std::make_unique<PasteBoard>(home_->store(), home_->preferences(), clipboard_.get(),
+                                          workspace_.get(), keyboard_.get(), [this] { return current_; });
     tick();
     QCOMPARE(stored().size(), 0);
 }
@@ -199,8 +199,8 @@ void TestPasteBoardMonitor::announcedChangesAreEachRecordedInOrder()
 {
     board_.reset();
     clipboard_->setAnnouncing(true);
-    board_ = std::make_unique<PasteBoard>(clipboard_.get(), workspace_.get(), keyboard_.get(),
-                                          [this] { return current_; });
+    board_ = std::make_unique<PasteBoard>(home_->store(), home_->preferences(), clipboard_.get(),
+                                          workspace_.get(), keyboard_.get(), [this] { return current_; });
     // No tick: each change is read as it is announced, before the next one replaces it.
     QStringList copied;
     for (int i = 0; i < 40; ++i) {
@@ -208,7 +208,7 @@ void TestPasteBoardMonitor::announcedChangesAreEachRecordedInOrder()
         clipboard_->setContents({textItem(copied.first().toUtf8())});
     }
     board_->waitForIdle();
-    CoreDataManager::shared().waitForQueued();
+    store().waitForQueued();
     QStringList texts;
     for (const PasteInfModel& item : stored())
         texts << item.pasteboardItems()->first().plainString().value_or(QString());
@@ -220,8 +220,8 @@ void TestPasteBoardMonitor::ticksOnlyWhileAnAnnouncedChangeIsUnread()
     QVERIFY(board_->needsTicks()); // a clipboard that announces nothing is polled
     board_.reset();
     clipboard_->setAnnouncing(true);
-    board_ = std::make_unique<PasteBoard>(clipboard_.get(), workspace_.get(), keyboard_.get(),
-                                          [this] { return current_; });
+    board_ = std::make_unique<PasteBoard>(home_->store(), home_->preferences(), clipboard_.get(),
+                                          workspace_.get(), keyboard_.get(), [this] { return current_; });
     std::atomic<int> retries{0};
     board_->setRetryRequest([&] { ++retries; });
     QVERIFY(!board_->needsTicks());
@@ -260,12 +260,12 @@ void TestPasteBoardMonitor::oversizedAndEmptyCopiesAreSkippedForGood()
 
 void TestPasteBoardMonitor::pausedCopiesAreSkippedForGood()
 {
-    Preferences::shared().setPauseRecording(true);
+    preferences().setPauseRecording(true);
     Log::Capture log;
     clipboard_->setContents({textItem("secret plan")});
     tick();
     QVERIFY(log.contains("paste board: pause recording, ignore current change"));
-    Preferences::shared().setPauseRecording(false);
+    preferences().setPauseRecording(false);
     tick();
     QCOMPARE(stored().size(), 0);
     clipboard_->setContents({textItem("after")});
@@ -403,7 +403,7 @@ void TestPasteBoardMonitor::secretCopiesFollowThePreference()
     QFETCH(bool, withImage);
     QFETCH(bool, recorded);
     QFETCH(bool, secret);
-    Preferences::shared().setSecretLifetime(lifetime);
+    preferences().setSecretLifetime(lifetime);
     Log::Capture log;
     PasteboardItem item = textItem("ghp_0123456789abcdefghijABCDEFGHIJ012345");
     if (withImage)
@@ -555,7 +555,7 @@ void TestPasteBoardMonitor::pasteKeyOnlyIntoItsWindowWhenTrusted()
     QFETCH(bool, explain);
     keys_->setTrusted(trusted);
     workspace_->setActivation(activation);
-    Preferences::shared().setDoNotShowAccessibilityAlert(promptSuppressed);
+    preferences().setDoNotShowAccessibilityAlert(promptSuppressed);
     Log::Capture log;
     PasteInfModel model =
         PasteInfModel::capture(PasteboardItems{textItem("x")}, QStringList{"UTF8_STRING"}, nullptr);
