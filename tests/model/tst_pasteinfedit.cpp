@@ -52,26 +52,30 @@ void TestPasteInfEdit::textOfEachKind_data()
     QTest::addColumn<int>("refusal");
     using R = PasteInfEdit::Refusal;
     QTest::newRow("plain text") << PasteboardItem({{PasteboardType::string, QByteArray("plain\twords\n")}})
-                                << "plain\twords\n" << false << -1;
+                                << "plain\twords\n"
+                                << false << -1;
     QTest::newRow("link") << PasteboardItem({{PasteboardType::string, QByteArray("https://example.org")}})
                           << "https://example.org" << false << -1;
     QTest::newRow("html with its text")
         << PasteboardItem({{PasteboardType::html, QByteArray("<b>bold</b> words")},
                            {PasteboardType::string, QByteArray("bold words")}})
         << "bold words" << true << -1;
-    QTest::newRow("html alone") << PasteboardItem({{PasteboardType::html, QByteArray("<p>only <i>html</i></p>")}})
+    QTest::newRow("html alone") << PasteboardItem(
+                                       {{PasteboardType::html, QByteArray("<p>only <i>html</i></p>")}})
                                 << "only html" << true << -1;
     QTest::newRow("rtf") << PasteboardItem({{PasteboardType::rtf, QByteArray("{\\rtf1 {\\b rich} text}")},
                                             {PasteboardType::string, QByteArray("rich text")}})
                          << "rich text" << true << -1;
-    QTest::newRow("image") << PasteboardItem({{PasteboardType::png, pngOf(QSize(3, 3))}}) << QString() << false
-                           << int(R::image);
+    QTest::newRow("image") << PasteboardItem({{PasteboardType::png, pngOf(QSize(3, 3))}}) << QString()
+                           << false << int(R::image);
     QTest::newRow("files") << PasteboardItem({{PasteboardType::fileURL, QByteArray("file:///tmp/a.txt\r\n")}})
                            << QString() << false << int(R::file);
     // RTF without a text never classifies as rich text.
-    QTest::newRow("rtf alone") << PasteboardItem({{PasteboardType::rtf, QByteArray("{\\rtf1 {\\b rich} text}")}})
+    QTest::newRow("rtf alone") << PasteboardItem(
+                                      {{PasteboardType::rtf, QByteArray("{\\rtf1 {\\b rich} text}")}})
                                << QString() << false << int(R::noText);
-    QTest::newRow("unknown") << PasteboardItem({{QStringLiteral("application/x-opaque"), QByteArray("\x01\x02")}})
+    QTest::newRow("unknown") << PasteboardItem(
+                                    {{QStringLiteral("application/x-opaque"), QByteArray("\x01\x02")}})
                              << QString() << false << int(R::noText);
 }
 
@@ -129,14 +133,16 @@ void TestPasteInfEdit::theEditIsACopyFromTheSameApplication()
     // Plain text only, as a copy of that text is stored.
     QCOMPARE(edited.types, QStringList{PasteboardType::string});
     QCOMPARE(edited.pasteboardItems()->first().dataForType(PasteboardType::string),
-             QByteArray("gr\xc3\xbc\xc3\x9f" "e\nx"));
+             QByteArray("gr\xc3\xbc\xc3\x9f"
+                        "e\nx"));
     QCOMPARE(edited.firstPlainText, QStringLiteral("grüße\nx"));
     QVERIFY(!edited.secretKind);
 
     // A text shaped like a secret is one, as its copy would be.
-    const QString key = QStringLiteral("-----BEGIN OPENSSH PRIVATE KEY-----\n"
-                                       "b3BlbnNzaC1rZXktdjEAAAAABG5vbmUAAAAEbm9uZQAAAAAAAAABAAAAMwAAAAtzc2gtZW\n"
-                                       "-----END OPENSSH PRIVATE KEY-----\n");
+    const QString key =
+        QStringLiteral("-----BEGIN OPENSSH PRIVATE KEY-----\n"
+                       "b3BlbnNzaC1rZXktdjEAAAAABG5vbmUAAAAEbm9uZQAAAAAAAAABAAAAMwAAAAtzc2gtZW\n"
+                       "-----END OPENSSH PRIVATE KEY-----\n");
     QCOMPARE(PasteInfEdit::editedItem(original, key, date).secretKind, std::optional(SecretKind::PrivateKey));
 }
 
