@@ -5,6 +5,7 @@
 
 #include "model/CoreDataManager.h"
 #include "model/Localized.h"
+#include "model/Preferences.h"
 #include "module/quickSearch/QuickSearchViewController.h"
 #include "module/quickSearch/QuickSearchViewWindow.h"
 #include "module/quickSearch/view/QuickSearchItemEditor.h"
@@ -170,9 +171,16 @@ void TestQuickSearchEdit::unchangedOrEmptyStoresNothing()
     QCOMPARE(panel.editor()->message(), LocalizedEditor::empty());
     QVERIFY(panel.controller->isEditing());
     QCOMPARE(storedTexts(), (QStringList{"pear", "rich text", "apple pie"}));
-    // Typing again takes the message away; Cancel leaves.
+    // Typing again takes the message away. A token is not stored when secrets are never
+    // recorded; the text stays to be changed.
     QTest::keyClicks(panel.editor()->textEdit(), "x");
     QCOMPARE(panel.editor()->message(), QString());
+    preferences().setSecretLifetime(Preferences::secretNeverRecorded);
+    panel.editor()->textEdit()->setPlainText(QStringLiteral("ghp_0123456789abcdefghijklmnopqrstuvwxyzAB"));
+    QTest::keyClick(panel.editor()->textEdit(), Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(panel.editor()->message(), LocalizedEditor::secretNotRecorded());
+    QVERIFY(panel.controller->isEditing());
+    QCOMPARE(storedTexts(), (QStringList{"pear", "rich text", "apple pie"}));
     QTest::mouseClick(panel.editor()->cancelButton(), Qt::LeftButton);
     QVERIFY(!panel.controller->isEditing());
     QCOMPARE(storedTexts(), (QStringList{"pear", "rich text", "apple pie"}));
